@@ -26,7 +26,7 @@ int TextIds::idOf(const QString& text)
     return found.value();
 }
 
-int StoredTextIds::idOf(StoredText text)
+int StoredTextIds::idOfSlow(StoredText text)
 {
     if ((text.id() & StoredText::kUnsharedBit) != 0)
         return idOfCharacters(text);
@@ -52,7 +52,7 @@ int StoredTextIds::idOf(StoredText text)
 StoredTextIds::Slot& StoredTextIds::slotOf(quint32 key)
 {
     const size_t mask = m_slots.size() - 1;
-    for (size_t i = (key * 0x9E3779B1U) >> (32 - m_slotBits);; i = (i + 1) & mask) {
+    for (size_t i = firstSlotOf(key);; i = (i + 1) & mask) {
         Slot& slot = m_slots[i];
         if (slot.idPlusOne == 0 || slot.key == key)
             return slot;

@@ -44,7 +44,16 @@ private:
 class StoredTextIds
 {
 public:
-    [[nodiscard]] int idOf(StoredText text);
+    // Inline for a text numbered before that sits in its first slot, as almost all do.
+    [[nodiscard]] int idOf(StoredText text)
+    {
+        if ((text.id() & StoredText::kUnsharedBit) == 0 && !m_slots.empty()) {
+            const Slot& slot = m_slots[firstSlotOf(text.id())];
+            if (slot.key == text.id() && slot.idPlusOne != 0)
+                return slot.idPlusOne - 1;
+        }
+        return idOfSlow(text);
+    }
     [[nodiscard]] int size() const { return static_cast<int>(m_texts.size()); }
     [[nodiscard]] StoredText text(int id) const { return m_texts[static_cast<size_t>(id)]; }
 
@@ -54,7 +63,9 @@ private:
         quint32 key = 0;
         int idPlusOne = 0;
     };
+    [[nodiscard]] size_t firstSlotOf(quint32 key) const { return (key * 0x9E3779B1U) >> (32 - m_slotBits); }
     [[nodiscard]] Slot& slotOf(quint32 key);
+    int idOfSlow(StoredText text);
     int idOfCharacters(StoredText text);
     int newId(StoredText text);
 

@@ -5,13 +5,6 @@
 
 namespace tallyfox {
 
-void SectionTotals::add(int currency, bool isIncome, double amount)
-{
-    ++m_count;
-    Group& group = groupFor(currency);
-    (isIncome ? group.income : group.expense) += amount;
-}
-
 void SectionTotals::absorb(const SectionTotals& other, const std::vector<int>& groupOf)
 {
     m_count += other.m_count;
@@ -22,7 +15,7 @@ void SectionTotals::absorb(const SectionTotals& other, const std::vector<int>& g
     }
 }
 
-SectionTotals::Group& SectionTotals::groupFor(int currency)
+SectionTotals::Group& SectionTotals::newGroupFor(int currency)
 {
     if (currency >= 0 && currency < kDirectCurrencies) {
         const auto index = static_cast<size_t>(currency);

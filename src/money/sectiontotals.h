@@ -21,7 +21,12 @@ public:
         double expense = 0.0;
     };
 
-    void add(int currency, bool isIncome, double amount);
+    void add(int currency, bool isIncome, double amount)
+    {
+        ++m_count;
+        Group& group = groupFor(currency);
+        (isIncome ? group.income : group.expense) += amount;
+    }
     // Adds another section's totals after this one's, its currency c counted as groupOf[c]; groups new
     // here follow in the other's order.
     void absorb(const SectionTotals& other, const std::vector<int>& groupOf);
@@ -30,7 +35,16 @@ public:
     [[nodiscard]] const std::vector<Group>& groups() const { return m_groups; }
 
 private:
-    [[nodiscard]] Group& groupFor(int currency);
+    // Inline for the currencies met before, which are almost all: an entry is added to five sections.
+    [[nodiscard]] Group& groupFor(int currency)
+    {
+        if (static_cast<unsigned>(currency) < m_directPositions.size()) {
+            if (const int position = m_directPositions[static_cast<size_t>(currency)]; position >= 0)
+                return m_groups[static_cast<size_t>(position)];
+        }
+        return newGroupFor(currency);
+    }
+    [[nodiscard]] Group& newGroupFor(int currency);
 
     // The first currencies' groups are found by their number; past them a hand-made file with a
     // currency per entry must neither make the report quadratic nor give every section a table as
