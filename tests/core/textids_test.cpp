@@ -47,6 +47,9 @@ TEST(StoredTextIds, NumbersEqualTextsAlikeWhetherSharedOrNot)
     EXPECT_EQ(ids.idOf(StoredText()), 0);
     for (int i = 1; i <= 100; ++i)
         EXPECT_EQ(ids.idOf(StoredText(QStringLiteral("t%1").arg(i))), i);
+    // Met again once the table has grown: those in their first slot and those that collided.
+    for (int i = 100; i >= 1; --i)
+        EXPECT_EQ(ids.idOf(StoredText(QStringLiteral("t%1").arg(i))), i);
     EXPECT_EQ(ids.idOf(StoredText::unshared(u"t7")), 7);
     EXPECT_EQ(ids.idOf(StoredText::unshared(u"new")), 101);
     EXPECT_EQ(ids.idOf(StoredText(u"new")), 101);
