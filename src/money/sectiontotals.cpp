@@ -15,7 +15,7 @@ void SectionTotals::absorb(const SectionTotals& other, const std::vector<int>& g
     }
 }
 
-SectionTotals::Group& SectionTotals::newGroupFor(int currency)
+SectionTotals::Group& SectionTotals::findOrAddGroup(int currency)
 {
     if (currency >= 0 && currency < kDirectCurrencies) {
         const auto index = static_cast<size_t>(currency);

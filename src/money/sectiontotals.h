@@ -35,16 +35,17 @@ public:
     [[nodiscard]] const std::vector<Group>& groups() const { return m_groups; }
 
 private:
-    // Inline for the currencies met before, which are almost all: an entry is added to five sections.
+    // Inline for one of the first currencies met before, as almost all are: an entry is added to up to
+    // five sections.
     [[nodiscard]] Group& groupFor(int currency)
     {
         if (static_cast<unsigned>(currency) < m_directPositions.size()) {
             if (const int position = m_directPositions[static_cast<size_t>(currency)]; position >= 0)
                 return m_groups[static_cast<size_t>(position)];
         }
-        return newGroupFor(currency);
+        return findOrAddGroup(currency);
     }
-    [[nodiscard]] Group& newGroupFor(int currency);
+    [[nodiscard]] Group& findOrAddGroup(int currency);
 
     // The first currencies' groups are found by their number; past them a hand-made file with a
     // currency per entry must neither make the report quadratic nor give every section a table as
