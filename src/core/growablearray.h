@@ -4,11 +4,13 @@
 #pragma once
 
 #include "core/expense.h"
+#include "core/recordbuffer.h"
 #include "platform/largememory.h"
 
 #include <QtGlobal>
 #include <atomic>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -48,8 +50,29 @@ public:
     {
         Slots& own = ownSlots();
         own.resize(static_cast<size_t>(m_count));
-        own.insert(own.end(), other.begin(), other.end());
+        if constexpr (kPlainRecords)
+            own.appendCopies(other.begin(), other.end());
+        else
+            own.insert(own.end(), other.begin(), other.end());
         m_count += other.count();
+    }
+
+    // The same, leaving the other array empty. Plain records that no copy of the other array shares
+    // are taken over as its pages where they fit after these (see RecordBuffer).
+    void appendAll(GrowableArray&& other)
+    {
+        if constexpr (kPlainRecords) {
+            if (other.m_slots && !other.isShared()) {
+                Slots& own = ownSlots();
+                own.resize(static_cast<size_t>(m_count));
+                other.m_slots->resize(static_cast<size_t>(other.m_count));
+                own.appendTaking(*other.m_slots);
+                m_count += std::exchange(other.m_count, 0);
+                return;
+            }
+        }
+        appendAll(std::as_const(other));
+        other = GrowableArray();
     }
 
     // Forgets the last record; its slot stays as a spare for the next append. Nothing on an empty array.
@@ -92,7 +115,9 @@ public:
     const Record* end() const { return slots().data() + m_count; }
 
 private:
-    using Slots = LargeVector<Record>;
+    // Records copied as bytes live in a RecordBuffer, others in a vector.
+    static constexpr bool kPlainRecords = std::is_trivially_copyable_v<Record>;
+    using Slots = std::conditional_t<kPlainRecords, RecordBuffer<Record>, LargeVector<Record>>;
 
     const Slots& slots() const { return m_slots ? *m_slots : kNoSlots; }
     // The records for changing: copied first while a copy of the array shares them.

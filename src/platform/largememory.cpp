@@ -34,6 +34,11 @@ void giveBackLargeMemory(void* memory, std::size_t) noexcept
     std::free(memory);
 }
 
+bool moveLargeMemory(void*, std::size_t, std::size_t, void*) noexcept
+{
+    return false;
+}
+
 std::size_t largeMemoryInUse() noexcept
 {
     return 0;
@@ -44,7 +49,7 @@ std::size_t largeMemoryInUse() noexcept
 namespace {
 
 // The size of a huge page on x86-64 and arm64 with 4 KB pages; elsewhere the advice is simply not taken.
-constexpr std::size_t kHugePage = std::size_t(2) << 20;
+constexpr std::size_t kHugePage = kLargeMemoryAlignment;
 
 std::size_t roundedUp(std::size_t bytes)
 {
@@ -84,6 +89,27 @@ void giveBackLargeMemory(void* memory, std::size_t bytes) noexcept
         ::munmap(memory, roundedUp(bytes));
         inUse.fetch_sub(roundedUp(bytes), std::memory_order_relaxed);
     }
+}
+
+bool moveLargeMemory(void* from, std::size_t bytes, std::size_t keptBytes, void* to) noexcept
+{
+    const std::size_t mapped = roundedUp(bytes);
+    const std::size_t moved = roundedUp(keptBytes);
+    if (from == nullptr || moved == 0 || moved > mapped ||
+        (reinterpret_cast<std::uintptr_t>(to) & (kHugePage - 1)) != 0)
+        return false;
+    // The room at `to` is let go of first, even when the move then fails: it is mapped afresh.
+    if (::mremap(from, moved, moved, MREMAP_MAYMOVE | MREMAP_FIXED, to) == MAP_FAILED) {
+        if (::mmap(to, moved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) ==
+            MAP_FAILED)
+            std::abort();
+        ::madvise(to, moved, MADV_HUGEPAGE);
+        return false;
+    }
+    if (mapped > moved)
+        ::munmap(static_cast<char*>(from) + moved, mapped - moved);
+    inUse.fetch_sub(mapped, std::memory_order_relaxed);
+    return true;
 }
 
 std::size_t largeMemoryInUse() noexcept

@@ -21,6 +21,13 @@ constexpr std::size_t kLargeMemoryFrom = std::size_t(1) << 20;
 [[nodiscard]] void* takeLargeMemory(std::size_t bytes);
 // Gives back what takeLargeMemory(bytes) returned.
 void giveBackLargeMemory(void* memory, std::size_t bytes) noexcept;
+// Large memory starts on a multiple of this, and so does memory moved into it.
+constexpr std::size_t kLargeMemoryAlignment = std::size_t(2) << 20;
+// Moves the first keptBytes of large memory (from, as takeLargeMemory(bytes) returned it) to `to`, a
+// multiple of kLargeMemoryAlignment within other large memory that has room for them beyond its own
+// use, as pages rather than by copying; the rest of from is given back. False, with nothing changed,
+// where the system cannot move it (or large memory is malloc's, as for the sanitizers).
+[[nodiscard]] bool moveLargeMemory(void* from, std::size_t bytes, std::size_t keptBytes, void* to) noexcept;
 // The bytes of large memory taken and not given back, beyond what malloc counts.
 [[nodiscard]] std::size_t largeMemoryInUse() noexcept;
 

@@ -167,5 +167,60 @@ TEST(GrowableArray, ACopyKeepsWhatItWasGivenWhileTheOriginalChanges)
     EXPECT_FALSE(original.isShared());
 }
 
+// Appending another array that is let go of takes its valid records in order and leaves it empty: as
+// pages when both are large and the first has room after its records, else as copies, and always as
+// copies of records that a copy of the other still shares.
+TEST(GrowableArray, AppendingAnArrayLetGoOfTakesItsRecordsInOrder)
+{
+    struct Case
+    {
+        const char* name;
+        int firstCount;
+        int firstRoom; // slots reserved beforehand, 0: none
+        int otherCount;
+        bool otherDropsOne;
+        bool otherShared;
+    };
+    // 40,000 entries are about 1.9 MB: large memory.
+    const Case cases[] = {
+        {"large, with room", 40000, 200000, 60000, false, false},
+        {"large, with room, a spare slot", 40000, 200000, 60000, true, false},
+        {"large, no room", 40000, 0, 60000, false, false},
+        {"large, shared", 40000, 200000, 60000, false, true},
+        {"small", 30, 0, 20, true, false},
+        {"into an empty one", 0, 200000, 60000, false, false},
+        {"an empty one", 40000, 200000, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        ExpenseArray first;
+        if (c.firstRoom > 0)
+            first.reserve(c.firstRoom);
+        for (int i = 0; i < c.firstCount; ++i)
+            first.append(namedEntry(QString(), i));
+        ExpenseArray other;
+        for (int i = 0; i < c.otherCount; ++i)
+            other.append(namedEntry(QString(), c.firstCount + i));
+        if (c.otherDropsOne) {
+            other.append(namedEntry(QString(), -1.0));
+            other.dropLast();
+        }
+        const ExpenseArray copy = c.otherShared ? other : ExpenseArray();
+
+        first.appendAll(std::move(other));
+        EXPECT_EQ(other.count(), 0) << c.name;
+        ASSERT_EQ(first.count(), c.firstCount + c.otherCount) << c.name;
+        for (int i = 0; i < first.count(); ++i)
+            ASSERT_EQ(first[i].amount, double(i)) << c.name << ", entry " << i;
+        if (c.otherShared) {
+            ASSERT_EQ(copy.count(), c.otherCount) << c.name;
+            EXPECT_EQ(copy[c.otherCount - 1].amount, double(c.firstCount + c.otherCount - 1)) << c.name;
+        }
+        // What comes after goes on from there.
+        first.append(namedEntry(QString(), -2.0));
+        EXPECT_EQ(first[first.count() - 1].amount, -2.0) << c.name;
+        EXPECT_EQ(first[first.count() - 2].amount, double(c.firstCount + c.otherCount - 1)) << c.name;
+    }
+}
+
 } // namespace
 } // namespace tallyfox

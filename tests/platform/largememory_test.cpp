@@ -34,5 +34,34 @@ TEST(LargeMemory, ArraysKeepTheirValuesAcrossTheThreshold)
     }
 }
 
+// Pages moved into other large memory keep their bytes there and leave the rest of it as it was; where
+// large memory is malloc's (the sanitizers' builds), nothing moves and nothing changes.
+TEST(LargeMemory, MovedPagesKeepTheirBytes)
+{
+    constexpr size_t kRoom = 4 * kLargeMemoryAlignment;
+    constexpr size_t kMoved = kLargeMemoryAlignment + 12345;
+    auto* room = static_cast<unsigned char*>(takeLargeMemory(kRoom));
+    auto* moving = static_cast<unsigned char*>(takeLargeMemory(3 * kLargeMemoryAlignment));
+    std::fill(room, room + kLargeMemoryAlignment, 0x11);
+    for (size_t i = 0; i < kMoved; ++i)
+        moving[i] = static_cast<unsigned char>(i * 7);
+    const size_t before = largeMemoryInUse();
+
+    unsigned char* const landing = room + kLargeMemoryAlignment;
+    EXPECT_FALSE(moveLargeMemory(moving, 3 * kLargeMemoryAlignment, kMoved, landing + 4096));
+    if (moveLargeMemory(moving, 3 * kLargeMemoryAlignment, kMoved, landing)) {
+        EXPECT_EQ(largeMemoryInUse(), before - 3 * kLargeMemoryAlignment);
+        for (size_t i = 0; i < kMoved; ++i)
+            ASSERT_EQ(landing[i], static_cast<unsigned char>(i * 7)) << i;
+    } else {
+        EXPECT_EQ(largeMemoryInUse(), 0U);
+        EXPECT_EQ(moving[kMoved - 1], static_cast<unsigned char>((kMoved - 1) * 7));
+        giveBackLargeMemory(moving, 3 * kLargeMemoryAlignment);
+    }
+    EXPECT_TRUE(std::all_of(room, room + kLargeMemoryAlignment, [](unsigned char c) { return c == 0x11; }));
+    std::fill(room, room + kRoom, 0x22);
+    giveBackLargeMemory(room, kRoom);
+}
+
 } // namespace
 } // namespace tallyfox
