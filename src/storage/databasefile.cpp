@@ -251,7 +251,7 @@ PartRead readWholeFile(int fd, qint64 fileSize, DatabaseReader& reader, ContentH
     if (hasher)
         hasher->join(secondHasher);
     const int firstCount = reader.entries().count();
-    reader.entries().appendAll(secondReader->entries());
+    reader.entries().appendAll(std::move(secondReader->entries()));
     if (StoredLines* lines = reader.lines()) {
         const quint32 before = lines->appendLater(std::move(*secondReader->lines()));
         ExpenseArray& entries = reader.entries();
